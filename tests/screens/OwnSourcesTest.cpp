@@ -2,6 +2,7 @@
 #include "ScreenWorld.h"
 #include "WorldSources.h"
 #include "core/own/KnownFeeds.h"
+#include "core/own/SourceAddress.h"
 #include "screens/sources/AddSourceViewController.h"
 #include "screens/sources/OwnSourcesViewController.h"
 #include "screens/sources/SourceTexts.h"
@@ -120,6 +121,39 @@ TEST_F(OwnSourcesTest, FourActionsLeadFromTheEmptyScreenToTheChosenChannels) {
     EXPECT_EQ(top().title(), u"Selected Channels"_s);
 }
 
+TEST_F(OwnSourcesTest, FewChannelsAreAddedAllAtOnce) {
+    std::vector<PreviewChannel> many = channels;
+    openPreview(feedProposal(many, world.clock.now()));
+    takeDone();
+    tap(u"Add the 3 channel(s) with shows"_s);
+    EXPECT_EQ(takeDone(), QStringList{u"add Television: alfa.cz česká.cz nova.cz"_s});
+    EXPECT_EQ(top().title(), u"Selected Channels"_s);
+    many.assign(201, previewChannel(u"Nova"_s));
+    open();
+    enter(u"https://feeds.example/long.xml"_s);
+    answer(feedProposal(many, world.clock.now()));
+    EXPECT_FALSE(titles().join(u'|').contains(u"|Add "_s)) << "so many need a question";
+}
+
+TEST_F(OwnSourcesTest, WhatIsCopiedHasNoSecrets) {
+    const OwnSourceId id({1});
+    OwnSource source{
+        .id = id, .kind = OwnSourceKind::Playlist, .address = {}, .hasSecret = true, .name = u"Mine"_s};
+    source.address =
+        sourceAddress(u"https://jan:Passw0rd@list.example/get.php?username=jan&password=Passw0rd"_s)->open;
+    source.channels = {{.key = u"nova.cz\nNova"_s,
+                        .title = u"Nova"_s,
+                        .icon = u"https://jan:Passw0rd@icons.example/n.png?token=Passw0rd"_s,
+                        .stream = u"https://list.example/live/jan/Passw0rd/1.ts"_s,
+                        .guide = GuideChannel{id, u"nova.cz"_s}}};
+    sources.list = {source};
+    press(u"My sources"_s);
+    tap(u"Mine"_s);
+    tap(u"Copy as text"_s);
+    EXPECT_TRUE(world.clipboard.text().contains(u"list.example"_s));
+    EXPECT_FALSE(world.clipboard.text().contains(u"Passw0rd"_s)) << world.clipboard.text().toStdString();
+}
+
 TEST_F(OwnSourcesTest, WhatCannotBeUsedIsSaidAtTheField) {
     open();
     QStringList sentences;
@@ -143,10 +177,16 @@ TEST_F(OwnSourcesTest, WhatCannotBeUsedIsSaidAtTheField) {
 }
 
 TEST_F(OwnSourcesTest, AQuestionComesBeforeAProgramOrAnUnknownHost) {
-    sources.programs = {u"/opt/tv_grab_x"_s, u"/opt/other"_s};
+    sources.programs = {u"/opt/other"_s};
     sources.newHost = u"lists.example"_s;
-    sources.grabbers = {{u"/opt/tv_grab_x"_s, u"Everything"_s}};
+    sources.grabbers = {u"/opt/tv_grab_a"_s, u"/opt/tv_grab_b"_s,      u"/opt/tv_grab_c"_s,
+                        u"/opt/tv_grab_d"_s, u"/opt/tv_grab_uk_all"_s, u"/opt/tv_grab_z"_s};
     open();
+    world.queues.runAll();
+    EXPECT_EQ(titles().mid(titles().indexOf(u"Choose a file…"_s) + 2, 5),
+              QStringList({u"tv_grab_uk_all"_s, u"tv_grab_a"_s, u"tv_grab_b"_s, u"tv_grab_c"_s,
+                           u"Show all 6 program(s)"_s}))
+        << "of the device's region first; none is run for its name";
     const struct {
         const char* what;
         std::function<void()> act;
@@ -169,24 +209,21 @@ TEST_F(OwnSourcesTest, AQuestionComesBeforeAProgramOrAnUnknownHost) {
          u"Run this program?"_s, u"/opt/other"_s},
         {"found",
          [this] {
-             tap(u"Look for programs that give a schedule…"_s);
-             EXPECT_EQ(world.app.alerts.back().title, u"Run programs?"_s);
-             answerAlert(1);
-             tap(u"Everything"_s);
+             tap(u"Show all 6 program(s)"_s);
+             tap(u"tv_grab_z"_s);
          },
-         u"Run this program?"_s, u"/opt/tv_grab_x"_s},
+         u"Run this program?"_s, u"/opt/tv_grab_z"_s},
         {"typed",
          [this] {
              send(u"Address, file or program"_s, TextEdited{u"/opt/other"_s});
-             EXPECT_TRUE(top().table().sectionAt(0).footer.startsWith(u"This is a program."_s));
-             tap(u"Run this program"_s);
+             tap(u"Show channels"_s);
          },
-         {},
-         u"/opt/other"_s},
+         u"Run this program?"_s, u"/opt/other"_s},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         each.act();
+        world.queues.runAll();
         if (!each.question.isEmpty()) {
             EXPECT_TRUE(sources.done.isEmpty());
             ASSERT_FALSE(world.app.alerts.empty());
@@ -202,7 +239,8 @@ TEST_F(OwnSourcesTest, AQuestionComesBeforeAProgramOrAnUnknownHost) {
     EXPECT_EQ(linesOf(top().table()),
               QStringList({u"# United Kingdom"_s, u"Public feed of lists"_s, u"Public feed of others"_s,
                            u"# Germany"_s, u"Public feed of lists"_s}));
-    EXPECT_EQ(text(u"Public feed of others"_s).subtitle, u"not ours · last reported alive 28/09/2026"_s);
+    EXPECT_EQ(text(u"Public feed of others"_s).subtitle,
+              u"not~ours~· last~reported~alive~28/09/2026"_s.replace(u'~', QChar(QChar::Nbsp)));
     sources.newHost.reset();
     tap(u"Public feed of others"_s);
     EXPECT_EQ(takeDone(), QStringList{u"ask https://others.example/gb"_s});
@@ -359,7 +397,7 @@ TEST_F(OwnSourcesTest, FailingSourcesComeFirstAndTellWhatIsKnown) {
     send(u"Move all times"_s, Chosen{0});
     send(u"Name"_s, TextEdited{u"Better"_s, true});
     EXPECT_EQ(sources.list[1].shift, -12h);
-    tap(u"Time and language by channel"_s);
+    tap(u"Settings of channels"_s);
     tap(u"Alfa"_s);
     send(u"Language"_s, Chosen{0});
     send(u"Move its times"_s, Chosen{26});
@@ -367,6 +405,16 @@ TEST_F(OwnSourcesTest, FailingSourcesComeFirstAndTellWhatIsKnown) {
         sources.list[1].channels[0],
         (OwnChannel{
             .key = u"a"_s, .title = u"Alfa"_s, .language = {}, .languageCorrected = true, .shift = 1h}));
+    for (const auto& [file, isPicture] :
+         {std::pair(u"/home/x/notes.txt"_s, false), {u"/x/logo.png"_s, true}}) {
+        tap(u"Picture…"_s);
+        world.app.fileChooser.chosen(file);
+        world.queues.runAll();
+        EXPECT_EQ(titles().contains(u"Remove picture"_s), isPicture);
+    }
+    EXPECT_TRUE(world.app.notices.back().text.startsWith(u"“notes.txt” is no picture"_s));
+    tap(u"Remove picture"_s);
+    EXPECT_EQ(titles().last(), u"Picture…"_s);
     top().navigationController()->pop();
     EXPECT_EQ(text(u"Alfa"_s).subtitle, u"Unknown · +1 h"_s);
     top().navigationController()->pop();
@@ -389,9 +437,11 @@ TEST_F(OwnSourcesTest, FailingSourcesComeFirstAndTellWhatIsKnown) {
 
 TEST_F(OwnSourcesTest, WhatIsDroppedOnTheWindowIsReadAtOnce) {
     addSource(world.environment, *world.tabs, u"/home/x/guide.xml"_s);
+    world.queues.runAll();
     EXPECT_EQ(takeDone(), QStringList{u"ask /home/x/guide.xml"_s});
     sources.programs = {u"/opt/x"_s};
     addSource(world.environment, *world.tabs, u"/opt/x"_s);
+    world.queues.runAll();
     EXPECT_EQ(takeDone(), QStringList());
     answerAlert(0);
     EXPECT_EQ(takeDone(), QStringList());
